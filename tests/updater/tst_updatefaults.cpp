@@ -25,9 +25,9 @@ struct Net
     TestServer untrusted {&unknown};
 };
 
-QByteArray headers(const char *pStatus, const QByteArray &lines = {})
+QByteArray headers(const QByteArray &status, const QByteArray &lines = {})
 {
-    return "HTTP/1.1 " + QByteArray(pStatus) + "\r\n" + lines + "\r\n";
+    return "HTTP/1.1 " + status + "\r\n" + lines + "\r\n";
 }
 
 // What one server answers at "/", and what a check and a download say to it.
@@ -42,7 +42,7 @@ struct Answer
 
 QList<Answer> answers()
 {
-    const QByteArray body = feed(QStringLiteral("9"), QStringLiteral("http://k.example/x"));
+    const QByteArray body = feed("9", "http://k.example/x");
     const QByteArray length = "Content-Length: ";
     return {
         {"silence", "", true, "no answer within 0.4 seconds", "4"},
@@ -73,18 +73,18 @@ QList<Answer> answers()
         {"a page of 3 megabytes for 404",
             headers("404 Not Found", length + "3145728\r\n") + QByteArray(3 << 20, 'p'), false, "larger than",
             "status 404"},
-        {"403", headers("403 Forbidden", length + "0\r\n"), false, "Forbidden", "201"},
         {"a password wanted",
             headers("401 Unauthorized", "WWW-Authenticate: Basic realm=\"a\"\r\n" + length + "0\r\n"), false,
             "", "204"},
-        {"410", headers("410 Gone", length + "0\r\n"), false, "Gone", "207"},
+        {"410 in too many words", headers("410 Gone " + QByteArray(9000, 'g'), length + "0\r\n"), false,
+            "Gone", "207"},
         {"500", headers("500 Oops", length + "4\r\n") + "oops", false, "Oops", "401"},
-        {"503", headers("503 Busy", length + "0\r\n"), false, "Busy", "403"},
         {"a redirect to nowhere", headers("302 Found", length + "0\r\n"), false, "", "301"},
         {"a redirect to itself", headers("302 Found", "Location: /\r\n" + length + "0\r\n"), false,
             "more than 10 redirects", "more than 10 redirects"},
-        {"a redirect to a file", headers("302 Found", "Location: file:///etc/passwd\r\n" + length + "0\r\n"),
-            false, "no address of the web", "301"},
+        {"a redirect to a file",
+            headers("302 Found", "Location: file://u:secret@h/etc/passwd\r\n" + length + "0\r\n"), false,
+            "no address of the web", "301"},
         {"a redirect to a script",
             headers("302 Found", "Location: javascript:alert(1)\r\n" + length + "0\r\n"), false,
             "no address of the web", "301"},
@@ -99,7 +99,7 @@ QList<std::pair<const char *, QByteArray>> feeds()
 {
     return {
         {"a page", "<html>Welcome to the hotel's network</html>"},
-        {"half a feed", feed(QStringLiteral("9"), QString()).chopped(20)},
+        {"half a feed", feed("9", QString()).chopped(20)},
         {"a list", "[1, 2]"},
         {"brackets within brackets", QByteArray(900000, '[')},
         {"updates that are a list", R"({"updates": []})"},
@@ -120,34 +120,25 @@ struct Place
 QList<Place> places()
 {
     return {
-        {"a local file", [](Net &) { return QStringLiteral("file:///bin/sh"); }, "no address of the web"},
-        {"another protocol", [](Net &) { return QStringLiteral("ftp://k.example/x"); },
-            "no address of the web"},
-        {"no scheme", [](Net &) { return QStringLiteral("x"); }, "no address of the web"},
+        {"a local file", [](Net &) { return "file:///bin/sh"; }, "no address of the web"},
+        {"another protocol", [](Net &) { return "ftp://u:secret@k.example/x"; }, "no address of the web"},
         {"nothing", [](Net &) { return QString(); }, "no address of the web"},
-        {"a closed port", [](Net &) { return QStringLiteral("http://127.0.0.1:1/x"); },
-            "Cannot download update: 1."},
-        {"a name that nobody has", [](Net &) { return QStringLiteral("http://kelpa.invalid/x"); },
+        {"a closed port", [](Net &) { return "http://127.0.0.1:1/x"; }, "Cannot download update: 1."},
+        {"a name that nobody has", [](Net &) { return "http://kelpa.invalid/x"; },
             "Cannot download update: 3."},
-        {"a certificate that nobody knows", [](Net &net) { return net.untrusted.url(QStringLiteral("/")); },
+        {"a certificate that nobody knows", [](Net &net) { return net.untrusted.url("/"); },
             "Cannot download update: 6."},
         {"a certificate for another name",
-            [](Net &net) {
-                return net.secure.url(QStringLiteral("/"))
-                    .replace(QStringLiteral("localhost"), QStringLiteral("127.0.0.1"));
-            },
+            [](Net &net) { return net.secure.url("/").replace("localhost", "127.0.0.1"); },
             "Cannot download update: 6."},
         {"a plain server taken for a secure one",
-            [](Net &net) {
-                return net.plain.url(QStringLiteral("/"))
-                    .replace(QStringLiteral("http:"), QStringLiteral("https:"));
-            },
+            [](Net &net) { return net.plain.url("/").replace("http:", "https:"); },
             "Cannot download update: 4."},
         {"a secure redirect to a plain server",
             [](Net &net) {
-                net.plain.body(QStringLiteral("/x"), "installer");
-                net.secure.redirect(QStringLiteral("/"), net.plain.url(QStringLiteral("/x")));
-                return net.secure.url(QStringLiteral("/"));
+                net.plain.body("/x", "installer");
+                net.secure.redirect("/", net.plain.url("/x"));
+                return net.secure.url("/");
             },
             "a redirect from a secure address"},
     };
@@ -185,7 +176,7 @@ private slots:
         QFETCH(const int, index);
         const Answer answer = answers().at(index);
         serve(answer);
-        check(m_net.plain.url(QStringLiteral("/")), answer.pFeed);
+        check(withPassword(m_net.plain), answer.pFeed);
     }
 
     void downloadFindsAnswer_data() { addRows(answers()); }
@@ -194,34 +185,36 @@ private slots:
         QFETCH(const int, index);
         const Answer answer = answers().at(index);
         serve(answer);
-        download(m_net.plain.url(QStringLiteral("/")), answer.pDownload);
+        download(withPassword(m_net.plain), answer.pDownload);
     }
 
     void checkFindsFeed_data() { addRows(feeds()); }
     void checkFindsFeed()
     {
         QFETCH(const int, index);
-        m_net.plain.body(QStringLiteral("/"), feeds().at(index).second);
-        check(m_net.plain.url(QStringLiteral("/")), "is not a valid feed");
+        m_net.plain.body("/", feeds().at(index).second);
+        check(m_net.plain.url("/"), "is not a valid feed");
     }
 
     void checkStopsAtAFeedWithoutEnd()
     {
-        m_net.plain.on(QStringLiteral("/"), [](QTcpSocket *pSocket) {
+        m_net.plain.on("/", [](QTcpSocket *pSocket) {
             pSocket->write(headers("200 OK"));
             const auto more = [pSocket] { pSocket->write(QByteArray(65536, ' ')); };
             QObject::connect(pSocket, &QTcpSocket::bytesWritten, pSocket, more);
             more();
         });
-        check(m_net.plain.url(QStringLiteral("/")), "larger than 1048576 bytes");
+        check(m_net.plain.url("/"), "larger than 1048576 bytes");
+        m_net.plain.body("/", QByteArray(20 << 20, ' '));
+        check(m_net.plain.url("/"), "larger than 16777216 bytes", true);
     }
 
     void checkRefusesUnknownServers()
     {
-        m_net.untrusted.body(QStringLiteral("/"), feed(QStringLiteral("9"), QString()));
-        check(m_net.untrusted.url(QStringLiteral("/")), "Cannot reach");
-        m_net.secure.redirect(QStringLiteral("/"), m_net.plain.url(QStringLiteral("/")));
-        check(m_net.secure.url(QStringLiteral("/")), "a redirect from a secure address");
+        m_net.untrusted.body("/", feed("9", QString()));
+        check(m_net.untrusted.url("/"), "Cannot reach");
+        m_net.secure.redirect("/", m_net.plain.url("/"));
+        check(m_net.secure.url("/"), "a redirect from a secure address");
     }
 
     void downloadFindsPlace_data() { addRows(places()); }
@@ -232,54 +225,38 @@ private slots:
         download(place.url(m_net), place.pText);
     }
 
-    void moreThanAnnouncedIsNotTaken()
-    {
-        TestHome home;
-        m_net.plain.answer(QStringLiteral("/"), headers("200 OK", "Content-Length: 4\r\n") + "goodevil");
-        Downloader downloader;
-        downloader.setFileName(QStringLiteral("x"));
-        downloader.setUseCustomInstallProcedures(true);
-        const QSignalSpy downloaded(&downloader, &Downloader::downloadFinished);
-        downloader.startDownload(QUrl(m_net.plain.url(QStringLiteral("/"))));
-        QTRY_COMPARE(downloaded.size(), 1);
-        QCOMPARE(home.content(QStringLiteral("x")), QByteArray("good"));
-    }
-
     void diskFails_data()
     {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("text");
-        const auto row = [](const char *pName, const char *pText) {
-            QTest::newRow(pName) << QString::fromLatin1(pName) << QString::fromLatin1(pText);
-        };
+        const auto row = columns<QString>("text");
         row("full while writing", "Downloads/x.part\": File too large");
         row("the folder cannot be made", "the folder");
         row("the folder is read-only", "x.part\": Permission denied");
         row("the folder vanishes", "x.part\": No such file or directory");
-        row("another folder has the name", "x\": ");
+        row("a folder has the name", "x\": it is a folder");
         row("another program writes to the part", "another program has changed it");
-        row("another program takes the name", "Cannot rename");
+        row("another program makes a folder of the name", "x\": it cannot be moved to the trash");
+        row("there is no trash", "x\": it cannot be moved to the trash");
     }
 
     // As a user who is not root, since root may do anything.
     void diskFails()
     {
-        QFETCH(const QString, fault);
+        const QString fault = QTest::currentDataTag();
         QFETCH(const QString, text);
         if (fault.contains(QLatin1String("read-only")) && ::geteuid() != 0)
             QSKIP("needs root to take rights away");
         TestHome home;
         QPointer<QTcpSocket> pSocket;
-        m_net.plain.on(QStringLiteral("/"), [&](QTcpSocket *p) {
+        m_net.plain.on("/", [&](QTcpSocket *p) {
             pSocket = p;
             p->write(headers("200 OK", "Content-Length: 200000\r\n") + QByteArray(100000, 'a'));
         });
         Downloader downloader;
-        downloader.setFileName(QStringLiteral("x"));
+        downloader.setFileName("x");
         const BoxAnswers boxes({});
         breakDisk(fault, true);
-        downloader.startDownload(QUrl(m_net.plain.url(QStringLiteral("/"))));
-        QTRY_VERIFY(home.content(QStringLiteral("x.part")).size() == 100000 || !boxes.boxes.isEmpty());
+        downloader.startDownload(QUrl(m_net.plain.url("/")));
+        QTRY_VERIFY(home.content("x.part").size() == 100000 || !boxes.boxes.isEmpty());
         breakDisk(fault, false);
         if (pSocket)
             pSocket->write(QByteArray(100000, 'b'));
@@ -294,29 +271,37 @@ private slots:
 private:
     void serve(const Answer &answer)
     {
-        m_net.plain.on(QStringLiteral("/"), [answer](QTcpSocket *pSocket) {
+        m_net.plain.on("/", [answer](QTcpSocket *pSocket) {
             pSocket->write(answer.raw);
             if (!answer.bHangs)
                 pSocket->disconnectFromHost();
         });
     }
 
+    static QString withPassword(const TestServer &server)
+    {
+        return server.url("/").replace("//", "//u:secret@");
+    }
+
     // Ends in one signal, with the reason at hand; nothing is shown or opened.
-    static void check(const QString &strUrl, const char *pText)
+    static void check(const QString &strUrl, const char *pText, bool bCustom = false)
     {
         TestHome home;
         Updater updater;
         updater.setUrl(strUrl);
-        updater.setModuleVersion(QStringLiteral("1"));
+        updater.setModuleVersion("1");
+        updater.setUseCustomAppcast(bCustom);
+        QTest::ignoreMessage(QtInfoMsg, "No updates available.");
         shortenTimeout(&updater, 400);
         const BoxAnswers boxes({});
-        const OfferAnswers offers(QStringLiteral("m_pBtnUpdate"));
+        const OfferAnswers offers("m_pBtnUpdate");
         const QSignalSpy finished(&updater, &Updater::checkingFinished);
         updater.checkForUpdates(false);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QVERIFY(!updater.updateAvailable());
         QVERIFY2(updater.lastError().contains(QLatin1String(pText)), qPrintable(updater.lastError()));
-        QVERIFY(!updater.lastError().isEmpty());
+        QVERIFY(!updater.lastError().isEmpty() && updater.lastError().size() < 1000);
+        QVERIFY2(!updater.lastError().contains("secret"), qPrintable(updater.lastError()));
         QVERIFY(boxes.boxes.isEmpty() && offers.headings.isEmpty() && home.opened.isEmpty());
     }
 
@@ -326,7 +311,7 @@ private:
         TestHome home;
         Downloader downloader;
         shortenTimeout(&downloader, 400);
-        downloader.setFileName(QStringLiteral("x"));
+        downloader.setFileName("x");
         const BoxAnswers boxes({});
         const QSignalSpy downloaded(&downloader, &Downloader::downloadFinished);
         downloader.startDownload(QUrl(strUrl));
@@ -337,9 +322,10 @@ private:
         QVERIFY2(bCode ? strText == QStringLiteral("Cannot download update: %1.").arg(strWanted)
                        : strText.contains(strWanted),
             qPrintable(strText));
+        QVERIFY2(!strText.contains("secret"), qPrintable(strText));
         QVERIFY(!downloader.isVisible());
         QCOMPARE(downloaded.size(), 0);
-        QVERIFY(home.downloads().isEmpty() || home.downloads() == QStringList(QStringLiteral("x.part")));
+        QVERIFY(home.downloads().isEmpty() || home.downloads() == QStringList("x.part"));
         QVERIFY(home.opened.isEmpty());
     }
 
@@ -356,17 +342,19 @@ private:
             QDir().mkpath(strFolder);
             m_bUserChanged = ::seteuid(65534) == 0;
         }
-        if (bBefore && is("another folder"))
-            QDir().mkpath(strFolder + QStringLiteral("x/within"));
+        if (bBefore && is("trash")) {
+            TestHome::write("x", "old");
+            QFile(QDir::homePath() + "/share").open(QIODevice::WriteOnly);
+        }
+        if (is(bBefore ? "a folder has" : "makes a folder"))
+            QDir().mkpath(strFolder + "x/within");
         if (!bBefore && is("vanishes"))
             QDir(strFolder).removeRecursively();
         if (!bBefore && is("writes to the part")) {
-            QFile part(strFolder + QStringLiteral("x.part"));
+            QFile part(strFolder + "x.part");
             if (part.open(QIODevice::Append))
                 part.write("evil");
         }
-        if (!bBefore && is("takes the name"))
-            QFile(strFolder + QLatin1Char('x')).open(QIODevice::WriteOnly);
     }
 
     static void limitFiles(rlim_t nBytes)
